@@ -1,0 +1,210 @@
+#include "levels/level_05/board_swap.h"
+
+#include <utility>
+
+#include "app/sounds.h"
+
+namespace tavrello {
+namespace {
+
+struct TapOut {
+  Vec2 ring{};
+  Rect target{};
+  float reach = 0;
+  Vec2 burst{};
+};
+
+struct Refit {
+  Aim hand;
+  Pulse pulse;
+  Pulse pulse_after_release;
+  Vec2 ring;
+  Vec2 target;
+  Vec2 burst;
+};
+
+struct PartValues {
+  const char* picture;
+  Vec2 home;
+  Vec2 parked;
+  bool lies_down;  // while it is parked
+  TapOut tap;      // the fan needs none: it leaves with its last screw
+  Refit refit;
+};
+
+constexpr float kParkedScale = 0.7f;
+constexpr float kLyingDown = -90;
+constexpr Pulse kShrinking{0.6f, kParkedScale};
+constexpr Pulse kSwelling{0.75f, kParkedScale};
+
+// clang-format off
+constexpr std::array<PartValues, 4> kParts{{
+    {.picture = "ram_object.png", .home = {364, 505}, .parked = {292, 123}, .lies_down = true,
+     .tap = {.ring = {368, 492}, .target = {369, 504, 100, 100}, .reach = 150, .burst = {377, 512}},
+     .refit = {.hand = {{250, 100}, {371, 536}, 0.5s}, .pulse = kShrinking, .pulse_after_release = kShrinking,
+               .ring = {371, 513}, .target = {370, 513}, .burst = {362, 518}}},
+    {.picture = "ram_object.png", .home = {407, 505}, .parked = {525, 123}, .lies_down = true,
+     .tap = {.ring = {412, 498}, .target = {411, 517, 100, 100}, .reach = 150, .burst = {411, 517}},
+     .refit = {.hand = {{480, 100}, {415, 520}, 1s}, .pulse = kShrinking, .pulse_after_release = kSwelling,
+               .ring = {419, 515}, .target = {417, 511}, .burst = {402, 530}}},
+    {.picture = "02_Lan_card_object.png", .home = {281, 285}, .parked = {734, 108}, .lies_down = false,
+     .tap = {.ring = {273, 273}, .target = {273, 283, 100, 100}, .reach = 100, .burst = {273, 283}},
+     .refit = {.hand = {{692, 64}, {259, 272}, 1s}, .pulse = kSwelling, .pulse_after_release = kSwelling,
+               .ring = {279, 276}, .target = {281, 281}, .burst = {269, 273}}},
+    {.picture = "fan_object.png", .home = {739, 422}, .parked = {926, 119}, .lies_down = false,
+     .tap = {},
+     .refit = {.hand = {{918, 93}, {713, 405}, 1s}, .pulse = kSwelling, .pulse_after_release = kSwelling,
+               .ring = {738, 418}, .target = {741, 413}, .burst = {735, 427}}},
+}};
+// clang-format on
+
+constexpr ToolValues kNewBoard{.copy = "mother_bord_new.png",
+                               .copy_scale = 0.3f,
+                               .carry_z = 100,
+                               .icon_scale = 0.7f,
+                               .pulse = {0.7f, 0.6f},
+                               .settle = kZoomToolSettle};
+constexpr Rect kBoardTarget{602, 436, 50, 50};
+
+}  // namespace
+
+BoardSwap::BoardSwap(ZoomView& view, const ZoomScrewValues& fan_screws)
+    : Element(view.level()),
+      view_(view),
+      screws_(view, fan_screws, [this] { fly_out(fan); }),
+      new_board_(level(), view.add_zoom_tool("motherboard_tool.png", kZoomToolPos[1]), kNewBoard),
+      part_hint_(add_ring(view.layer(), {.pulse = {0.6f, 0.7f}}, 25)) {
+  for (const Part part : {ram1, ram2, lan_card, fan}) {
+    parts_[part] = &add_sprite(view.layer(), kParts[part].picture, {.at = kParts[part].home, .z = 20});
+  }
+  arm_tap(ram1);
+  view.when_open([this] { screws_.light_screwdriver(); });
+}
+
+void BoardSwap::touch_began(Vec2 touch_point) {
+  if (!view_.is_zoom_active()) return;
+  if (to_tap_ && taps(touch_point, kParts[*to_tap_].tap.target, kParts[*to_tap_].tap.reach)) tap_out(*to_tap_);
+  if (new_board_.pick(touch_point)) ring_target({583, 445});
+  if (to_refit_ && parts_[*to_refit_]->box().contains(touch_point)) pick(*to_refit_);
+}
+
+void BoardSwap::touch_moved(Vec2 touch_point) {
+  if (new_board_.drag(touch_point) && square_at(touch_point, 100).meets(kBoardTarget)) drop_new_board();
+  if (!to_refit_ || !part_held_) return;
+  parts_[*to_refit_]->set_position(touch_point);
+  if (square_at(touch_point, 50).meets(square_at(kParts[*to_refit_].refit.target, 50))) put_back(*to_refit_);
+}
+
+void BoardSwap::touch_ended() {
+  if (new_board_.release()) part_hint_.hide();
+  if (to_refit_ && part_held_) send_back(*to_refit_);
+}
+
+void BoardSwap::ring_at(Vec2 point) {
+  part_hint_.set_position(point);
+  part_hint_.show();
+}
+
+// The ring is a little larger round the goal of a drag than round a thing to tap.
+void BoardSwap::ring_target(Vec2 point) {
+  ring_at(point);
+  part_hint_.stop_actions();
+  part_hint_.run(hint_pulse({0.7f, 0.8f}));
+}
+
+void BoardSwap::arm_tap(Part part) {
+  to_tap_ = part;
+  ring_at(kParts[part].tap.ring);
+}
+
+void BoardSwap::tap_out(Part part) {
+  to_tap_.reset();
+  part_hint_.hide();
+  level().burst_at(kParts[part].tap.burst);
+  Tap_Sound();
+  level().lock_for(2.5s);
+  fly_out(part);
+}
+
+void BoardSwap::fly_out(Part part) {
+  const PartValues& values = kParts[part];
+  Action lie_down = values.lies_down ? sequence(set_z(50), rotate_to(0.3s, kLyingDown)) : sequence();
+  parts_[part]->run(sequence(delay(0.2s), std::move(lie_down),
+                             together(move_to(kFlightTime, values.parked), scale_to(kFlightTime, kParkedScale)),
+                             call([this, part] { on_parked(part); })));
+}
+
+void BoardSwap::on_parked(Part part) {
+  switch (part) {
+    case ram1:
+      return arm_tap(ram2);
+    case ram2:
+      return screws_.activate_zoom_screwdriver();
+    case fan:
+      return level().after(0.5s, [this] { arm_tap(lan_card); });
+    case lan_card:
+      new_board_.activate(kNewBoard.pulse);
+      return level().hint_hand().aim({.from = {139, 463}, .to = {611, 423}});
+  }
+}
+
+void BoardSwap::drop_new_board() {
+  log_debug("intersect..motherboard");
+  part_hint_.hide();
+  new_board_.let_go();
+  new_board_.dim();
+  new_board_.icon().set_scale(0.6f);
+  new_board_.copy().set_position(view_.zoom_board().position());
+  new_board_.copy().set_scale(1);
+  view_.zoom_board().hide();
+  level().burst_at({582, 424});
+  level().lock_for(4s);
+  const auto sink_new_board = [this] { new_board_.copy().set_z(10); };
+  level().after(0.5s, sink_new_board);
+  level().after(0.5s, [this] { arm_part_refit(ram1); });
+}
+
+void BoardSwap::arm_part_refit(Part part) {
+  to_refit_ = part;
+  parts_[part]->run(tool_pulse(kParts[part].refit.pulse));
+  level().hint_hand().aim(kParts[part].refit.hand);
+}
+
+void BoardSwap::pick(Part part) {
+  part_held_ = true;
+  level().hint_hand().hide();
+  Tap_Sound();
+  parts_[part]->stop_actions();
+  parts_[part]->set_z(100);
+  parts_[part]->run(rotate_to(0.3s, 0));
+  ring_target(kParts[part].refit.ring);
+}
+
+void BoardSwap::put_back(Part part) {
+  part_held_ = false;
+  to_refit_.reset();
+  part_hint_.hide();
+  Sprite& picture = *parts_[part];
+  picture.stop_actions();
+  picture.set_position(kParts[part].home);
+  picture.set_rotation(0);
+  picture.set_scale(1);
+  level().burst_at(kParts[part].refit.burst);
+  level().after(0.5s, [this, part] { part == fan ? screws_.arm_screw_refit() : arm_part_refit(Part{part + 1}); });
+}
+
+void BoardSwap::send_back(Part part) {
+  const PartValues& values = kParts[part];
+  part_held_ = false;
+  part_hint_.hide();
+  Disable_touch();
+  const auto resume_part = [this] {
+    Enable_touch();
+    level().hint_hand().show();
+  };
+  parts_[part]->run(
+      sequence(together(move_to(kFlightTime, values.parked), rotate_to(kFlightTime, values.lies_down ? kLyingDown : 0)),
+               delay(kZoomToolSettle), call(resume_part), tool_pulse(values.refit.pulse_after_release)));
+}
+
+}  // namespace tavrello
