@@ -200,13 +200,15 @@ void SdlGraphics::draw_upright(const Quad& quad, const SdlTexture& texture) {
 
 // A turned sprite under a squeezed parent is sheared, which only triangles can show.
 void SdlGraphics::draw_turned(const Quad& quad, SDL_Texture* pixels, SDL_Color colour) {
-  static constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
   const Corners crop = corners_of(quad.crop);
   std::array<SDL_Vertex, 4> vertices{};
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     vertices[i] = {{quad.corners[i].x, quad.corners[i].y}, colour, {crop[i].x, 1 - crop[i].y}};
   }
-  SDL_RenderGeometry(&renderer_, pixels, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
+  // Given both triangles at once, the software renderer takes a quarter turn for an upright rectangle.
+  for (const std::array<int, 3> triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+    SDL_RenderGeometry(&renderer_, pixels, vertices.data(), vertices.size(), triangle.data(), triangle.size());
+  }
 }
 
 std::unique_ptr<SdlTexture> SdlGraphics::make_target(SDL_Point size) {
@@ -239,9 +241,10 @@ const engine::Texture* SdlGraphics::flatten(const DrawList& list) {
 bool SdlGraphics::save_png(const DrawList& list, const std::filesystem::path& file) {
   const SDL_Point size{static_cast<int>(list.size.width), static_cast<int>(list.size.height)};
   const auto target = make_target(size);
-  const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, kPixelFormat));
+  constexpr Uint32 kNoAlpha = SDL_PIXELFORMAT_RGB24;
+  const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, kNoAlpha));
   const bool is_read = surface && render_into(*target, list) &&
-                       SDL_RenderReadPixels(&renderer_, nullptr, kPixelFormat, surface->pixels, surface->pitch) == 0;
+                       SDL_RenderReadPixels(&renderer_, nullptr, kNoAlpha, surface->pixels, surface->pitch) == 0;
   SDL_SetRenderTarget(&renderer_, nullptr);
   return is_read && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }

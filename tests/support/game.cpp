@@ -70,7 +70,7 @@ void Game::press(Vec2 at) {
   send(Phase::began, at);
 }
 
-void Game::move(Vec2 to) {
+void Game::jump_to(Vec2 to) {
   wait(1.0s / kReportsASecond);
   finger_ = to;
   send(Phase::moved, to);
@@ -80,7 +80,7 @@ void Game::slide_to(Vec2 to) {
   const Vec2 from = finger_;
   const int steps = 1 + static_cast<int>(length(to - from) / kPointsAReport);
   for (int step = 1; step <= steps; ++step)
-    move(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    jump_to(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
 }
 
 void Game::lift() {
@@ -103,7 +103,7 @@ void Game::drag(Vec2 from, Vec2 to) {
 void Game::circle_step(Vec2 centre, float radius, int step, Way way) {
   const float degrees = 180 + 360 * static_cast<float>(step * static_cast<int>(way)) / kReportsASecond;
   const Vec2 point = centre + direction(degrees) * radius;
-  is_finger_down_ ? move(point) : press(point);
+  is_finger_down_ ? jump_to(point) : press(point);
 }
 
 void Game::circle(Vec2 centre, float radius, float turns, Way way) {

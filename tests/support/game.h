@@ -13,10 +13,10 @@ namespace support {
 
 // One picture on the screen. Like every point here, its centre is in the space in which the screens are laid out.
 struct Sight {
-  Vec2 centre;
+  Vec2 centre{};
   float scale = 1;
   int opacity = kOpaque;
-  Colour tint;
+  Colour tint{};
   bool is_mirrored = false;
 };
 
@@ -40,6 +40,8 @@ class Game {
 
   void press(Vec2 at);
   void slide_to(Vec2 to);
+  // In one report, touching nothing on the way.
+  void jump_to(Vec2 to);
   void lift();
   void tap(Vec2 at);
   void drag(Vec2 from, Vec2 to);
@@ -58,6 +60,10 @@ class Game {
   std::vector<Sight> sights(const std::string& picture);
   bool sees(const std::string& picture) { return !sights(picture).empty(); }
   std::optional<Sight> sight_near(const std::string& picture, Vec2 at, float within = 3);
+  // -1 when the picture is not there.
+  int opacity_at(const std::string& picture, Vec2 at) {
+    return sight_near(picture, at).value_or(Sight{.opacity = -1}).opacity;
+  }
   // These two let time pass.
   bool sees_within(Seconds time, const std::string& picture);
   bool sees_pulsing(const std::string& picture, Vec2 at);
@@ -75,7 +81,6 @@ class Game {
   RecordingHost host{ASSET_FOLDER, folder.path()};
 
  private:
-  void move(Vec2 to);
   void circle_step(Vec2 centre, float radius, int step, Way way);
 
   Setup setup_;

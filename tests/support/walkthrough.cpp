@@ -20,7 +20,7 @@ struct Script {
       game.press(way.front());
       for (std::size_t i = 1; i < way.size(); ++i) game.slide_to(way[i]);
     };
-    moves.push_back({name, gesture, pause});
+    moves.push_back({name, gesture, pause, way.front()});
   }
 
   void circle(const std::string& name, Vec2 centre, float radius, Way way, Seconds pause) {

@@ -23,6 +23,17 @@ inline constexpr Vec2 kLevelListButton{-8, 688};
 inline constexpr Vec2 kShareButton{1000, 688};
 inline constexpr Vec2 kNextButton{645, 172};
 
+inline constexpr const char* kHand = "hint_hand_indication.png";
+inline constexpr const char* kRing = "hint_round.png";
+inline constexpr const char* kTurningArrow = "screw_drivwer_rotate_hint_white.png";
+inline constexpr const char* kScrewdriverIcon = "ph1_panel_tool_1.png";
+inline constexpr const char* kScrewdriver = "ph1_move_tool_1.png";
+inline constexpr const char* kTapSound = "TapSound.mp3";
+inline constexpr const char* kButtonSound = "Other button.mp3";
+inline constexpr const char* kSparkleSound = "particle 1.mp3";
+inline constexpr const char* kFanfare = "full_screen.mp3";
+inline constexpr int kGreyed = 150;
+
 // Where the finger is when a tool's working end lies on `point`.
 constexpr Vec2 screwdriver_on(Vec2 point) { return point - Vec2{140, 26}; }
 constexpr Vec2 zoom_screwdriver_on(Vec2 point) { return point - Vec2{150, 20}; }
@@ -35,6 +46,7 @@ struct Move {
   std::string name;
   std::function<void(Game&)> gesture;  // it may leave the finger down
   Seconds pause;
+  std::optional<Vec2> picks_at = {};  // for a drag
 
   void play(Game& game) const;
 };
@@ -50,6 +62,8 @@ class LevelGame : public Game {
   // Plays the moves that are still to come, up to but without the one of this name.
   void play_until(const std::string& name);
   void play_next() { moves_.at(next_++).play(*this); }
+  // Makes the next move's gesture and no more: the finger stays down and no time passes.
+  void start_next() { moves_.at(next_++).gesture(*this); }
   // For a move that the test has made in its own way.
   void skip_move() { ++next_; }
   // Plays the remaining moves, and says whether the level is then stored as completed.
