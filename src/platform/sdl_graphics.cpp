@@ -48,6 +48,12 @@ void give_large_blocks_back_when_freed() {
 #endif
 }
 
+Bitmap decode_on_own_thread(const std::filesystem::path& file, bool premultiply) {
+  Bitmap bitmap = decode_png(file, premultiply);
+  SDL_TLSCleanup();  // SDL frees a thread's error message only for threads that it started
+  return bitmap;
+}
+
 SDL_Point output_size(SDL_Renderer& renderer) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
@@ -127,7 +133,7 @@ engine::Picture SdlGraphics::load(const std::string& name) {
   texture->name = name;
   texture->size = as_size(*size, density_);
   texture->pixel_size = *size;
-  texture->decoding = std::async(decode_png, folder_ / name, is_premultiplied());
+  texture->decoding = std::async(std::launch::async, decode_on_own_thread, folder_ / name, is_premultiplied());
   return texture;
 }
 

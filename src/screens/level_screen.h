@@ -24,7 +24,7 @@ class Level_screen final : public Layer, public Creatable<Level_screen> {
 
   void add_cards();
   void enable_levels();
-  void update___(Vec2 swipe_now);
+  void update___(Vec2 swipe_now);  // NOLINT(bugprone-reserved-identifier)
   void SwipeLayerX();
   void press_home();
   void press_arrow(Sprite& arrow, int pages);

@@ -15,7 +15,7 @@ using testing::IsEmpty;
 // Ten particles that fly upward at 100 points a second, for one second.
 std::string plist(const std::string& duration = "<real>0.1</real>",
                   const std::string& count = "<integer>10</integer>") {
-  return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>duration</key>" + duration +
+  return R"(<?xml version="1.0"?><plist version="1.0"><dict><key>duration</key>)" + duration +
          "<key>maxParticles</key>" + count + R"(
          <key>particleLifespan</key><real>1</real> <key>angle</key><integer>90</integer>
          <key>speed</key><real>100</real> <key>startParticleSize</key><real>8</real>

@@ -61,8 +61,8 @@ TEST_F(Dust, OneMoveClearsOnePointAndTheDustThinsInSteps) {
   std::vector<std::pair<std::size_t, int>> steps;
   int last = dust();
   for (const float y : {400.0f, 280.0f, 170.0f}) {
-    for (float x = 340; x < 900; x += 10) {
-      jump_to({x, y});
+    for (int x = 340; x < 900; x += 10) {
+      jump_to({static_cast<float>(x), y});
       wait(0.45s);
       if (std::exchange(last, dust()) != dust()) steps.emplace_back(log.debug.size(), last);
     }

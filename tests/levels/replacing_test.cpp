@@ -165,6 +165,12 @@ TEST_F(Motherboard, PartsGoBackOnlyInTheirTurnAndReturnWhenLetGoShort) {
   play_until("refit 1");
   EXPECT_TRUE(sight_near("ram_object.png", {364, 505}) && sight_near("fan_object.png", {739, 422}));
   EXPECT_FALSE(sees("mother_bord_old.png"));
+
+  play_until("seat to tighten 1");
+  const auto& quads = director().draw().quads;
+  const auto is_fan = [](const Quad& quad) { return quad.texture->name == "fan_object.png"; };
+  const auto is_screw = [](const Quad& quad) { return quad.texture->name == "screw_Remove.png"; };
+  EXPECT_EQ(std::count_if(std::ranges::find_if(quads, is_fan), quads.end(), is_screw), 4) << "screws over the fan";
 }
 
 }  // namespace

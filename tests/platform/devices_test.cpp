@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <SDL_image.h>
 #include <SDL_mixer.h>
 
 #include "platform/sdl_audio.h"
@@ -72,20 +73,22 @@ auto is_about(std::array<int, 3> colour) {
 }
 
 TEST_F(Drawing, TintsVeilsAndTurnsAPicture) {
-  const Picture shelf = graphics.load("assets/ph1_panel.png");
+  // A grey square with a red upper left quarter.
+  const SDL_Rect quarter{0, 0, 200, 200};
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 200, 200, 200));
+  SDL_FillRect(surface.get(), &quarter, SDL_MapRGB(surface->format, 250, 0, 0));
+  IMG_SavePNG(surface.get(), (folder.path() / "flag.png").c_str());
+  const Picture flag = graphics.load("flag.png");
   const Picture veil = graphics.load("assets/img_transparent_black.png");
-  const Quad upright{.texture = shelf.get(), .corners = filling()};
-  const auto [red, green, blue] = pixel_of({upright}, 200, 300);
-  ASSERT_GT(blue, 100);
+  const Quad upright{.texture = flag.get(), .corners = filling()};
 
-  EXPECT_THAT(pixel_of({{.texture = shelf.get(), .corners = filling(), .tint = {0, 255, 0}}}, 200, 300),
-              is_about({0, green, 0}));
-  EXPECT_THAT(pixel_of({upright, {.texture = veil.get(), .corners = filling()}}, 200, 300),
-              is_about({red * 2 / 5, green * 2 / 5, blue * 2 / 5}));
-  EXPECT_THAT(pixel_of({{.texture = shelf.get(), .corners = filling(90)}}, 350, 60),
-              is_about(pixel_of({upright}, 340, 350)));
-  EXPECT_THAT(pixel_of({{.texture = shelf.get(), .corners = filling(90)}}, 100, 300),
-              is_about(pixel_of({upright}, 100, 100)));
+  EXPECT_THAT(pixel_of({upright}, 100, 300), is_about({250, 0, 0}));
+  EXPECT_THAT(pixel_of({{.texture = flag.get(), .corners = filling(), .tint = {0, 255, 0}}}, 300, 300),
+              is_about({0, 200, 0}));
+  EXPECT_THAT(pixel_of({upright, {.texture = veil.get(), .corners = filling()}}, 100, 300), is_about({100, 0, 0}));
+  const Quad turned{.texture = flag.get(), .corners = filling(90)};
+  EXPECT_THAT(pixel_of({turned}, 320, 280), is_about({250, 0, 0}));
+  EXPECT_THAT(pixel_of({turned}, 120, 300), is_about({200, 200, 200}));
 }
 
 TEST_F(Drawing, APictureHasTheSameSizeInPointsAtEitherDensity) {

@@ -49,7 +49,7 @@ void ZoomView::close_zoom_view(Seconds wait) {
       sequence(delay(wait), call([this] { zoom_pop_out(); }), scale_to(0.5s, 0), call([this] { hand_back(); })));
 }
 
-void ZoomView::zoom_pop_out() {
+void ZoomView::zoom_pop_out() const {
   level().hint_hand().hide();
   play_popup_sound();
 }

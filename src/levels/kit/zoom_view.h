@@ -40,7 +40,7 @@ class ZoomView {
  private:
   void open();
   void activate_zoom_tool();
-  void zoom_pop_out();
+  void zoom_pop_out() const;
   void hand_back();
   static void zoom_pop_in();
 

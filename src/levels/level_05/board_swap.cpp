@@ -1,5 +1,6 @@
 #include "levels/level_05/board_swap.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/sounds.h"
@@ -66,17 +67,23 @@ constexpr ToolValues kNewBoard{.copy = "mother_bord_new.png",
                                .settle = kZoomToolSettle};
 constexpr Rect kBoardTarget{602, 436, 50, 50};
 
+std::array<Sprite*, 4> add_parts(Node& view) {
+  std::array<Sprite*, 4> parts{};
+  std::ranges::transform(kParts, parts.begin(), [&](const PartValues& part) {
+    return &add_sprite(view, part.picture, {.at = part.home, .z = 20});
+  });
+  return parts;
+}
+
 }  // namespace
 
 BoardSwap::BoardSwap(ZoomView& view, const ZoomScrewValues& fan_screws)
     : Element(view.level()),
       view_(view),
+      parts_(add_parts(view.layer())),
       screws_(view, fan_screws, [this] { fly_out(fan); }),
       new_board_(level(), view.add_zoom_tool("motherboard_tool.png", kZoomToolPos[1]), kNewBoard),
       part_hint_(add_ring(view.layer(), {.pulse = {0.6f, 0.7f}}, 25)) {
-  for (const Part part : {ram1, ram2, lan_card, fan}) {
-    parts_[part] = &add_sprite(view.layer(), kParts[part].picture, {.at = kParts[part].home, .z = 20});
-  }
   arm_tap(ram1);
   view.when_open([this] { screws_.light_screwdriver(); });
 }

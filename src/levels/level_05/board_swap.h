@@ -36,7 +36,7 @@ class BoardSwap final : public Element {
   void send_back(Part part);
 
   ZoomView& view_;
-  std::array<Sprite*, 4> parts_{};
+  std::array<Sprite*, 4> parts_;  // added before the screws, so that those lie on top of the fan
   ZoomScrews screws_;
   Tool new_board_;
   Sprite& part_hint_;
