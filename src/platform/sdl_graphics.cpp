@@ -247,12 +247,15 @@ const engine::Texture* SdlGraphics::flatten(const DrawList& list) {
 bool SdlGraphics::save_png(const DrawList& list, const std::filesystem::path& file) {
   const SDL_Point size{static_cast<int>(list.size.width), static_cast<int>(list.size.height)};
   const auto target = make_target(size);
+  // Read without alpha, which blending in software leaves a little short of opaque.
   constexpr Uint32 kNoAlpha = SDL_PIXELFORMAT_RGB24;
   const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, kNoAlpha));
   const bool is_read = surface && render_into(*target, list) &&
                        SDL_RenderReadPixels(&renderer_, nullptr, kNoAlpha, surface->pixels, surface->pitch) == 0;
   SDL_SetRenderTarget(&renderer_, nullptr);
-  return is_read && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+  if (!is_read) return false;
+  const Owned<SDL_Surface> opaque(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+  return opaque && IMG_SavePNG(opaque.get(), file.c_str()) == 0;
 }
 
 }  // namespace platform

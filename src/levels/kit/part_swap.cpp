@@ -43,8 +43,9 @@ void PartSwap::slide_out_old_part() {
     play("Tool Entry & Exit 2.mp3");
     level().burst_at(departure.burst);
   };
+  const auto raise_old_part = [this] { old_part_.set_z(50); };
   if (!departure.swishes) level().burst_at(departure.burst);
-  old_part_.run(sequence(move_by(departure.backing, {-130, 0}), set_z(50), delay(departure.pause),
+  old_part_.run(sequence(move_by(departure.backing, {-130, 0}), call(raise_old_part), delay(departure.pause),
                          call(old_part_out_particle), move_to(departure.leaving, values_.bay + Vec2{1500, 0})));
 }
 
@@ -70,7 +71,8 @@ void PartSwap::drop() {
 }
 
 void PartSwap::fit(const SlideIn& /*fitting*/) {
-  new_part_.copy().run(sequence(delay(0.5s), set_z(kBracketZ - 1), move_to(1s, values_.bay)));
+  const auto lower_new_part = [this] { new_part_.copy().set_z(kBracketZ - 1); };
+  new_part_.copy().run(sequence(delay(0.5s), call(lower_new_part), move_to(1s, values_.bay)));
   level().after(1.5s, [this] {
     old_part_.run(sequence(set_opacity(kDimmed), place_at({97, 485}), set_scale(0.4f)));
     screws_.arm_screw_refit();

@@ -52,13 +52,13 @@ void ScrewTray::touch_began(Vec2 touch_point) {
   Tap_Sound();
   current().tray_screw.stop_actions();
   current().tray_screw.set_position(touch_point + kAboveFinger);
-  current().tray_screw.set_z(100);
   current().zoom_screw_hint.show();
 }
 
 void ScrewTray::touch_moved(Vec2 touch_point) {
   if (!tray_screw_held_) return;
   current().tray_screw.set_position(touch_point + kAboveFinger);
+  current().tray_screw.set_z(100);
   if (current().tray_screw.box().contains(current().hole)) place();
 }
 

@@ -78,13 +78,13 @@ void Soldering::set_iron_down() {
   put_down(iron_, joint().iron.from);
   iron_.copy().run(sequence(delay(joint().wait), move_to(kSlideTime, joint().iron.to)));
   wire_.copy().run(sequence(delay(joint().wait), move_to(kSlideTime, joint().wire.to)));
-  level().after(joint().wait, [this] { show_result(); });
+  level().after(joint().wait, [this] { advance_joint_picture(); });
   level().after(joint().wait + kSlideTime, [this] { return_zoom_tools(); });
   if (zoom_step_ + 1 < values_.joints.size())
     level().hint_hand().aim({.from = {89, 450}, .to = {543, 383}, .delay = 1s});
 }
 
-void Soldering::show_result() {
+void Soldering::advance_joint_picture() {
   const Picture& picture = results_.at(zoom_step_);
   if (values_.result == Result::board) return view_.zoom_board().set_picture(picture);
   view_.layer().add(std::make_unique<Sprite>(picture), {.at = joint().ring, .z = 20});

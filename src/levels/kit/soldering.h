@@ -61,7 +61,7 @@ class Soldering final : public Element {
   void put_down(Tool& tool, Vec2 at);
   void park_wire();
   void set_iron_down();
-  void show_result();
+  void advance_joint_picture();
   void return_zoom_tools();
 
   ZoomView& view_;

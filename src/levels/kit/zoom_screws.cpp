@@ -39,7 +39,7 @@ ZoomScrews::ZoomScrews(ZoomView& view, const ZoomScrewValues& values, Callback o
 
 void ZoomScrews::activate_zoom_screwdriver() {
   screwdriver_.activate(values_.first_pulse);
-  level().hint_hand().aim(current().values.hand);
+  aim_zoom_screw();
 }
 
 void ZoomScrews::touch_began(Vec2 touch_point) {
@@ -107,16 +107,19 @@ void ZoomScrews::go_tight() {
 void ZoomScrews::next_zoom_screw() {
   if (!is_last() || values_.last.returns_input) Enable_touch();
   if (++count_screw_zoom_ == screws_.size()) return;
+  resume_zoom_screwdriver(kScrewdriver.pulse);
+  aim_zoom_screw();
+}
+
+void ZoomScrews::resume_zoom_screwdriver(std::optional<Pulse> pulse) {
   screwdriver_.mark_held();
-  screwdriver_.activate(kScrewdriver.pulse);
-  level().hint_hand().aim(current().values.hand);
+  screwdriver_.activate(pulse);
 }
 
 void ZoomScrews::start_tightening() {
   count_screw_zoom_ = 0;
   point_change_runTime();
-  screwdriver_.mark_held();
-  screwdriver_.activate(values_.pulses_after_refit ? std::optional(kScrewdriver.pulse) : std::nullopt);
+  resume_zoom_screwdriver(values_.pulses_after_refit ? std::optional(kScrewdriver.pulse) : std::nullopt);
   level().hint_hand().aim(values_.tighten_hand);
   if (values_.refit_burst) level().burst_at(*values_.refit_burst);
   // The case screws' counter, which stands one past the last of them by now.

@@ -77,6 +77,8 @@ class ZoomScrews final : public Element {
   void finish();
   void come_out();
   void go_tight();
+  void aim_zoom_screw() { level().hint_hand().aim(current().values.hand); }
+  void resume_zoom_screwdriver(std::optional<Pulse> pulse);
   void zoom_screw_particle() { level().burst_at(current().values.burst); }
   void next_zoom_screw();
   void start_tightening();

@@ -123,15 +123,18 @@ void MemoryCleaning::finish_module() {
   eraser_.let_go();
   eraser_.fly_home();
   hint_arrow_.run(sequence(delay(kFlightTime), hide()));
-  count_point_ = 0;
 
-  if (++clean_modules_ == modules_.size()) {
-    eraser_.return_icon_dimmed(1);
-    return view_.close_zoom_view(kFlightTime + 2s);
-  }
+  if (++clean_modules_ < modules_.size()) return switch_to_ram2();
+  eraser_.return_icon_dimmed(1);
+  view_.close_zoom_view(kFlightTime + 2s);
+}
+
+void MemoryCleaning::switch_to_ram2() {
+  count_point_ = 0;
   eraser_.return_icon();
   level().after(kPutBackTime, [this] { level().hint_hand().aim(kModules.at(clean_modules_).hand); });
-  level().after(kFlightTime, [this] { eraser_.activate(kToolPulse); });
+  const auto pulse_zoom_tool = [this] { eraser_.activate(kToolPulse); };
+  level().after(kFlightTime, pulse_zoom_tool);
 }
 
 void MemoryCleaning::put_module_back() {

@@ -29,6 +29,7 @@ class MemoryCleaning final : public Element {
   void play_rub_sound();
   void enable_sound_erser() { rub_sound_busy_ = false; }
   void finish_module();
+  void switch_to_ram2();
   void put_module_back();
 
   ZoomView& view_;

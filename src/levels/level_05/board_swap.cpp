@@ -16,7 +16,8 @@ struct TapOut {
 };
 
 struct Refit {
-  Aim hand;
+  Vec2 hand_from;
+  Vec2 hand_to;
   Pulse pulse;
   Pulse pulse_after_release;
   Vec2 ring;
@@ -42,19 +43,23 @@ constexpr Pulse kSwelling{0.75f, kParkedScale};
 constexpr std::array<PartValues, 4> kParts{{
     {.picture = "ram_object.png", .home = {364, 505}, .parked = {292, 123}, .lies_down = true,
      .tap = {.ring = {368, 492}, .target = {369, 504, 100, 100}, .reach = 150, .burst = {377, 512}},
-     .refit = {.hand = {{250, 100}, {371, 536}, 0.5s}, .pulse = kShrinking, .pulse_after_release = kShrinking,
+     .refit = {.hand_from = {250, 100}, .hand_to = {371, 536},
+               .pulse = kShrinking, .pulse_after_release = kShrinking,
                .ring = {371, 513}, .target = {370, 513}, .burst = {362, 518}}},
     {.picture = "ram_object.png", .home = {407, 505}, .parked = {525, 123}, .lies_down = true,
      .tap = {.ring = {412, 498}, .target = {411, 517, 100, 100}, .reach = 150, .burst = {411, 517}},
-     .refit = {.hand = {{480, 100}, {415, 520}, 1s}, .pulse = kShrinking, .pulse_after_release = kSwelling,
+     .refit = {.hand_from = {480, 100}, .hand_to = {415, 520},
+               .pulse = kShrinking, .pulse_after_release = kSwelling,
                .ring = {419, 515}, .target = {417, 511}, .burst = {402, 530}}},
     {.picture = "02_Lan_card_object.png", .home = {281, 285}, .parked = {734, 108}, .lies_down = false,
      .tap = {.ring = {273, 273}, .target = {273, 283, 100, 100}, .reach = 100, .burst = {273, 283}},
-     .refit = {.hand = {{692, 64}, {259, 272}, 1s}, .pulse = kSwelling, .pulse_after_release = kSwelling,
+     .refit = {.hand_from = {692, 64}, .hand_to = {259, 272},
+               .pulse = kSwelling, .pulse_after_release = kSwelling,
                .ring = {279, 276}, .target = {281, 281}, .burst = {269, 273}}},
     {.picture = "fan_object.png", .home = {739, 422}, .parked = {926, 119}, .lies_down = false,
      .tap = {},
-     .refit = {.hand = {{918, 93}, {713, 405}, 1s}, .pulse = kSwelling, .pulse_after_release = kSwelling,
+     .refit = {.hand_from = {918, 93}, .hand_to = {713, 405},
+               .pulse = kSwelling, .pulse_after_release = kSwelling,
                .ring = {738, 418}, .target = {741, 413}, .burst = {735, 427}}},
 }};
 // clang-format on
@@ -65,6 +70,7 @@ constexpr ToolValues kNewBoard{.copy = "mother_bord_new.png",
                                .icon_scale = 0.7f,
                                .pulse = {0.7f, 0.6f},
                                .settle = kZoomToolSettle};
+constexpr Aim kNewBoardAim{.from = {139, 463}, .to = {611, 423}, .delay = 0.7s, .waits_in_sight = true};
 constexpr Rect kBoardTarget{602, 436, 50, 50};
 
 std::array<Sprite*, 4> add_parts(Node& view) {
@@ -131,6 +137,7 @@ void BoardSwap::tap_out(Part part) {
   Tap_Sound();
   level().lock_for(2.5s);
   fly_out(part);
+  if (part == lan_card) level().hint_hand().aim(kNewBoardAim);
 }
 
 void BoardSwap::fly_out(Part part) {
@@ -150,10 +157,11 @@ void BoardSwap::on_parked(Part part) {
     case fan:
       return level().after(0.5s, [this] { arm_tap(lan_card); });
     case lan_card:
-      new_board_.activate(kNewBoard.pulse);
-      return level().hint_hand().aim({.from = {139, 463}, .to = {611, 423}});
+      return activate_new_part();
   }
 }
+
+void BoardSwap::activate_new_part() { new_board_.activate(kNewBoard.pulse); }
 
 void BoardSwap::drop_new_board() {
   log_debug("intersect..motherboard");
@@ -166,6 +174,7 @@ void BoardSwap::drop_new_board() {
   view_.zoom_board().hide();
   level().burst_at({582, 424});
   level().lock_for(4s);
+  aim_part(ram1);
   const auto sink_new_board = [this] { new_board_.copy().set_z(10); };
   level().after(0.5s, sink_new_board);
   level().after(0.5s, [this] { arm_part_refit(ram1); });
@@ -174,7 +183,12 @@ void BoardSwap::drop_new_board() {
 void BoardSwap::arm_part_refit(Part part) {
   to_refit_ = part;
   parts_[part]->run(tool_pulse(kParts[part].refit.pulse));
-  level().hint_hand().aim(kParts[part].refit.hand);
+  if (part != ram1) aim_part(part);
+}
+
+void BoardSwap::aim_part(Part part) {
+  const Refit& refit = kParts[part].refit;
+  level().hint_hand().aim({.from = refit.hand_from, .to = refit.hand_to, .delay = 1s, .waits_in_sight = true});
 }
 
 void BoardSwap::pick(Part part) {

@@ -28,9 +28,11 @@ class BoardSwap final : public Element {
   void fly_out(Part part);
   void on_parked(Part part);
 
+  void activate_new_part();
   void drop_new_board();
 
   void arm_part_refit(Part part);
+  void aim_part(Part part);
   void pick(Part part);
   void put_back(Part part);
   void send_back(Part part);
