@@ -1,6 +1,7 @@
 #include "engine/event_dispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -14,6 +15,12 @@ std::vector<Layer*> topmost_first(Node& scene) {
   }
   std::reverse(layers.begin(), layers.end());
   return layers;
+}
+
+// Edges count in a hit test, so a touch on one must not be left a rounding error outside it.
+Vec2 without_noise(Vec2 point) {
+  constexpr float kStepsAPoint = 256;
+  return Vec2{std::round(point.x * kStepsAPoint), std::round(point.y * kStepsAPoint)} * (1 / kStepsAPoint);
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ bool EventDispatcher::follows(const TouchEvent& event) {
 }
 
 void EventDispatcher::deliver(Layer& layer, Phase phase, Vec2 world) {
-  const Touch touch{.world = world, .touch_point = layer.to_node_space(world)};
+  const Touch touch{.world = world, .touch_point = without_noise(layer.to_node_space(world))};
   switch (phase) {
     case Phase::began:
       return layer.onTouchesBegan(touch);

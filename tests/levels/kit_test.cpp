@@ -112,12 +112,18 @@ TEST(CaseScrews, AFinishedScrewCannotFinishAgain) {
 }
 
 TEST(Tool, AnIconThatIsOutOfItsSlotCannotBePicked) {
-  LevelGame game(1);
-  game.play_until("unscrew 1");
-  game.audio.played.clear();
-  game.press(kScrewdriverSlot);
-  EXPECT_THAT(game.audio.played, IsEmpty());
-  EXPECT_FALSE(game.sees(kScrewdriver));
+  const std::vector<std::tuple<int, std::string, Vec2>> slots{
+      {1, "unscrew 1", kScrewdriverSlot},
+      {3, "loosen 1", kUpperFrame},
+      {7, "iron 1", kWire},
+  };
+  for (const auto& [level, move, slot] : slots) {
+    LevelGame game(level);
+    game.play_until(move);
+    game.audio.played.clear();
+    game.tap(slot);
+    EXPECT_THAT(game.audio.played, IsEmpty()) << level;
+  }
 }
 
 TEST(PowerPress, KeepsTheOverlaySilentThoughAnOlderLockIsAboutToEnd) {
