@@ -71,6 +71,19 @@ TEST(MonitorCable, ConnectsOnItsRingAtTheHandsEndAndByItsRightEdge) {
   }
 }
 
+TEST(MonitorCable, IsThereFromTheStartAndThePowerCableMakesWayForTheBackView) {
+  LevelGame game(12);
+  EXPECT_TRUE(game.sight_near("ph12_cable_frontMonitor_set.png", {545, 369}) &&
+              game.sight_near("back_cable.png", {524, 385}));
+  game.play_until("unplug");
+  EXPECT_TRUE(game.sight_near("ph12_power_cable_Set.png", {541, 404}) &&
+              game.sight_near("ph_12_Back_LED.png", {447, 410}));
+  EXPECT_FALSE(game.sees("back_cable.png") || game.sees("moniter_Front.png"));
+  game.play_until("power");
+  EXPECT_TRUE(game.sight_near("back_cable.png", {524, 385}));
+  EXPECT_FALSE(game.sees("ph12_power_cable_Set.png") || game.sees("ph_12_Back_LED.png"));
+}
+
 // Where the finger has to be for each step, edges included: a tap counts up to 100 points left of and below its
 // target, and a new part plugs in by where its copy rides. Each step is tried just beyond each side of its zone, then
 // on a corner. Level 12's cable is tried on its ring; where it also connects by its right edge depends on its width.
