@@ -71,5 +71,58 @@ TEST(MonitorCable, ConnectsOnItsRingAtTheHandsEndAndByItsRightEdge) {
   }
 }
 
+TEST(MonitorCable, IsThereFromTheStartAndThePowerCableMakesWayForTheBackView) {
+  LevelGame game(12);
+  EXPECT_TRUE(game.sight_near("ph12_cable_frontMonitor_set.png", {545, 369}) &&
+              game.sight_near("back_cable.png", {524, 385}));
+  game.play_until("unplug");
+  EXPECT_TRUE(game.sight_near("ph12_power_cable_Set.png", {541, 404}) &&
+              game.sight_near("ph_12_Back_LED.png", {447, 410}));
+  EXPECT_FALSE(game.sees("back_cable.png") || game.sees("moniter_Front.png"));
+  game.play_until("power");
+  EXPECT_TRUE(game.sight_near("back_cable.png", {524, 385}));
+  EXPECT_FALSE(game.sees("ph12_power_cable_Set.png") || game.sees("ph_12_Back_LED.png"));
+}
+
+// Where the finger has to be for each step, edges included: a tap counts up to 100 points left of and below its
+// target, and a new part plugs in by where its copy rides. Each step is tried just beyond each side of its zone, then
+// on a corner. Level 12's cable is tried on its ring; where it also connects by its right edge depends on its width.
+TEST(DeskZones, EachStepAnswersFromItsZoneAndNotBeyond) {
+  struct Zone {
+    int level;
+    const char* move;
+    Vec2 ring;
+    Vec2 lower_left;
+    Vec2 upper_right;
+  };
+  const std::vector<Zone> zones{
+      {10, "turn", {629, 417}, {529, 317}, {679, 467}},    {10, "unplug", {453, 256}, {353, 156}, {553, 356}},
+      {10, "plug in", {449, 256}, {429, 204}, {509, 284}}, {10, "turn back", {652, 385}, {529, 317}, {679, 467}},
+      {11, "unplug", {664, 253}, {564, 153}, {764, 353}},  {11, "plug in", {689, 244}, {636, 152}, {736, 252}},
+      {12, "turn", {431, 419}, {336, 318}, {486, 468}},    {12, "unplug", {590, 401}, {490, 301}, {690, 501}},
+      {12, "plug in", {594, 404}, {544, 304}, {644, 404}}, {12, "turn back", {424, 417}, {320, 325}, {470, 475}}};
+  for (const auto& [level, move, ring, lower_left, upper_right] : zones) {
+    for (const Vec2 corner : {lower_left, upper_right}) {
+      LevelGame game(level);
+      game.play_until(move);
+      const bool is_drag = std::string(move) == "plug in";
+      const auto touch = [&](Vec2 at) { is_drag ? game.jump_to(at) : game.tap(at); };
+      if (is_drag) game.press(kDeskSlot);
+      const Vec2 middle = (lower_left + upper_right) * 0.5f;
+      for (const Vec2 miss : {Vec2{lower_left.x - 1, middle.y}, Vec2{upper_right.x + 1, middle.y},
+                              Vec2{middle.x, lower_left.y - 1}, Vec2{middle.x, upper_right.y + 1}}) {
+        touch(miss);
+        EXPECT_TRUE(game.sight_near(kRing, ring)) << level << ' ' << move << " at " << miss;
+      }
+      touch(corner);
+      EXPECT_FALSE(game.sight_near(kRing, ring)) << level << ' ' << move << " at " << corner;
+      if (is_drag) game.lift();
+      game.wait(2s);
+      game.skip_move();
+      EXPECT_TRUE(game.finish()) << level << ' ' << move;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace support
