@@ -8,6 +8,8 @@ namespace {
 using testing::IsEmpty;
 
 constexpr const char* kDraggedWire = "ph7_zoom_move_tool_2.png";
+constexpr const char* kIronIcon = "ph7_zoom_panel_Tool_1.png";
+constexpr const char* kWireIcon = "ph7_zoom_panel_Tool_2.png";
 
 struct SolderLevel {
   int level;
@@ -24,7 +26,7 @@ class Soldering : public testing::TestWithParam<SolderLevel> {
 };
 
 TEST_P(Soldering, EachJointShowsItsResultOnlyAfterWireAndIron) {
-  EXPECT_EQ(game.sees_pulsing("ph7_zoom_panel_Tool_2.png", kWire), GetParam().level != 9);
+  EXPECT_EQ(game.sees_pulsing(kWireIcon, kWire), GetParam().level != 9);
   for (const std::string& result : GetParam().results) {
     game.play_next();
     EXPECT_FALSE(game.sees(result));
@@ -35,6 +37,19 @@ TEST_P(Soldering, EachJointShowsItsResultOnlyAfterWireAndIron) {
     game.wait(3.8s);
     EXPECT_FALSE(game.sees(kDraggedWire));
   }
+}
+
+TEST_P(Soldering, TheIconsPulseAndGrowBackAsTheLevelSays) {
+  const int level = GetParam().level;
+  game.play_next();
+  EXPECT_EQ(game.sees_pulsing(kIronIcon, kUpperFrame), level != 9);
+  game.start_next();
+  game.wait(1.8s);
+  // Level 7's wire grows back while it is still flying home.
+  EXPECT_EQ(game.sight_near(kWireIcon, kWire).value_or(Sight{.scale = 0}).scale > 0.3f, level == 7);
+  game.lift();
+  game.wait(1s);
+  EXPECT_EQ(game.sees_pulsing(kWireIcon, kWire), level != 9);
 }
 
 TEST_P(Soldering, NeitherTheIronFirstNorTheParkedWireCanBePicked) {
@@ -59,12 +74,12 @@ TEST_P(Soldering, AToolDroppedShortComesBackAndLosesNothing) {
   for (std::size_t joint = 0; joint < GetParam().results.size(); ++joint) {
     game.drag(kWire, kShort);
     game.wait(1s);
-    EXPECT_TRUE(game.sees_pulsing("ph7_zoom_panel_Tool_2.png", kWire)) << "wire, joint " << joint + 1;
+    EXPECT_TRUE(game.sees_pulsing(kWireIcon, kWire)) << "wire, joint " << joint + 1;
     game.play_next();
 
     game.drag(kUpperFrame, kShort);
     game.wait(1s);
-    EXPECT_TRUE(game.sees_pulsing("ph7_zoom_panel_Tool_1.png", kUpperFrame)) << "iron, joint " << joint + 1;
+    EXPECT_TRUE(game.sees_pulsing(kIronIcon, kUpperFrame)) << "iron, joint " << joint + 1;
     EXPECT_FALSE(game.sees(GetParam().results.at(joint)));
     // The wire waits where it was parked.
     EXPECT_TRUE(game.sight_near(kDraggedWire, GetParam().parked.at(joint)));
