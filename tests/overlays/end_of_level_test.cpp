@@ -10,19 +10,22 @@ using testing::IsEmpty;
 
 constexpr Vec2 kReplayButton{515, 186};
 
-TEST(EndPanel, EachButtonAnswersOnlyAfterTheLevelThoughBeforeThePanelShows) {
+TEST(EndPanel, EachButtonAnswersOnlyAfterTheLevelThoughBeforeThePanelShowsAndBackDoesNothing) {
   const std::vector<std::pair<Vec2, std::string>> buttons{
       {{386, 172}, "ls_bg.png"}, {kReplayButton, "keyboard_CPU_front.png"}, {kNextButton, "ph11_panel_Tool_2.png"}};
   for (const auto& [button, picture] : buttons) {
     LevelGame game(10);
     game.tap(button);
+    game.press_back();
     ASSERT_TRUE(game.finish());
     ASSERT_FALSE(game.sees("img_levels_completed_10.png"));
+    game.press_back();
     game.tap(button);
     game.tap(kReplayButton);
     game.wait(2s);
     EXPECT_EQ(game.heard(kButtonSound), 1);
     EXPECT_TRUE(game.sees(picture)) << picture;
+    EXPECT_FALSE(game.has_ended());
   }
 }
 

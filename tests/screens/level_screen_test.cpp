@@ -59,6 +59,31 @@ TEST(LevelSelection, OneSwipeTurnsOnePageAndTouchesAreIgnoredMeanwhile) {
   EXPECT_EQ(game.page(), 1);
 }
 
+TEST(LevelSelection, ThePagesRestForASecondAfterATurnAndAfterEachSwipePastAnEnd) {
+  Selection game;
+  game.press({400, 60});
+  game.slide_to({470, 60});
+  game.wait(1s);
+  game.slide_to({560, 60});  // the same finger, past the first page once more
+  game.lift();
+  game.wait(0.7s);
+  game.tap(kForward);
+  EXPECT_EQ(game.page(), 1) << "resting after a swipe past the first page";
+
+  game.tap(kForward);
+  game.wait(0.8s);
+  game.tap(kForward);
+  EXPECT_EQ(game.page(), 2) << "resting after a turn";
+
+  game.tap(kForward);
+  game.wait(0.3s);
+  game.press({600, 60});
+  game.wait(1s);
+  game.slide_to({300, 60});
+  game.lift();
+  EXPECT_EQ(game.page(), 3) << "a touch begun while the pages moved";
+}
+
 TEST(LevelSelection, LockedCardsAndDimmedArrowsDoNothing) {
   Selection game;
   game.tap(kBack);

@@ -47,6 +47,12 @@ void photograph_screens(const std::filesystem::path& folder) {
     game.tap({967, 384});
     game.wait(1.1s);
   }
+
+  std::filesystem::remove(game.folder.path() / "progress.ini");  // a new installation
+  game.restart();
+  game.go_to_level_selection();
+  game.tap({967, 384});
+  album.add_after(1.1s, "locked card");
 }
 
 void photograph_level(const std::filesystem::path& folder, int level) {
