@@ -72,6 +72,28 @@ TEST_F(Dust, OneMoveClearsOnePointAndTheDustThinsInSteps) {
                                  Step{78, -1}));
 }
 
+TEST_F(Dust, TheLastPointSendsTheBlowerHomeForGoodAndLetsTheCaseClose) {
+  for (const float y : {400.0f, 280.0f, 170.0f}) {
+    for (int x = 340; x < 900; x += 10) jump_to({static_cast<float>(x), y});
+  }
+  ASSERT_EQ(log.debug.back(), "count_point_dirt   78");
+  EXPECT_THAT(audio.stopped, ElementsAre("blower.mp3"));
+  wait(1.1s);
+  lift();
+  EXPECT_FALSE(sees_within(2.5s, kHand));
+  EXPECT_EQ(opacity_at("ph2_panel_tool_2.png", {446, 127}), kGreyed);
+  EXPECT_FALSE(sees_pulsing("ph2_panel_tool_2.png", {446, 127}));
+  EXPECT_FALSE(sees("ph2_move_tool_2.png"));
+
+  audio.played.clear();
+  tap({446, 127});
+  EXPECT_THAT(audio.played, IsEmpty());
+  EXPECT_TRUE(sight_near(kRing, {523, 422}));
+  tap(kComputer);
+  EXPECT_THAT(audio.played, ElementsAre(kSparkleSound, kTapSound));
+  EXPECT_TRUE(sees("ph1_pc_off_btn.png") && sees("ph1_computer_last.png"));
+}
+
 TEST_F(Dust, TheBlowerSoundsAtMostEverySevenAndAHalfSecondsAndStopsOnRelease) {
   circle({100, 200}, 20, 7.3f);
   EXPECT_EQ(heard("blower.mp3"), 1);

@@ -95,6 +95,25 @@ TEST(CaseScrews, OnlyTheCurrentScrewSeatsAndItsCircleMayBeMadeInSeveralTouches) 
   EXPECT_EQ(game.log.debug.back(), "inetersect val_incremnt.. 16 ");
 }
 
+// The square that hangs from the finger is smaller on level 1's third screw.
+TEST(CaseScrews, TheFingerMeetsACheckpointWithTheSquareOfItsLevelAndScrew) {
+  struct Case {
+    int level;
+    std::size_t screw;
+    Vec2 checkpoint;
+    bool hits;
+  };
+  for (const auto& [level, screw, checkpoint, hits] :
+       {Case{1, 1, {416, 553}, true}, Case{1, 3, {409, 222}, false}, Case{2, 3, {409, 222}, true}}) {
+    LevelGame game(level);
+    game.play_until("unscrew " + std::to_string(screw));
+    game.log.debug.clear();
+    game.press({150, 400});
+    game.jump_to(checkpoint - Vec2{23, 23});
+    EXPECT_EQ(game.log.debug.size(), hits ? 1 : 0) << level << ' ' << screw;
+  }
+}
+
 // For one of these pauses the second screw's lock inherits the first one's deadline and ends before the next is due.
 TEST(CaseScrews, AFinishedScrewCannotFinishAgain) {
   for (Seconds pause = 0s; pause < 1.5s; pause += 0.1s) {
