@@ -152,6 +152,11 @@ TEST_F(Motherboard, AfterAnUnseenSeatingOnlyTheCardInvites) {
   EXPECT_TRUE(sight_near("fan_object.png", {926, 119}) && sight_near(kRing, {273, 273}));
   EXPECT_FALSE(sees_pulsing(kScrewdriverIcon, kUpperFrame));
   EXPECT_FALSE(sees_within(2s, kHand));
+
+  tap({273, 273});
+  EXPECT_TRUE(sight_near(kHand, {120, 464})) << "beside the new board, until its loop starts";
+  wait(0.8s);
+  EXPECT_TRUE(sees_pulsing("motherboard_tool.png", kLowerFrame));
 }
 
 TEST_F(Motherboard, PartsGoBackOnlyInTheirTurnAndReturnWhenLetGoShort) {

@@ -50,7 +50,7 @@ void HintHand::aim(const Aim& aim) {
 
 void HintHand::prepare(const Aim& aim) {
   hint_hand_.stop_actions();
-  hint_hand_.set_position(aim.from);
+  hint_hand_.set_position(aim.waits_at.value_or(aim.from));
   hint_hand_.set_visible(aim.waits_in_sight);
   hint_hand_.run(sequence(delay(aim.delay),
                           forever(place_at(aim.from), engine::show(), move_to(1s, aim.to), engine::hide(), delay(1s))));

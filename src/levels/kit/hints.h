@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/prelude.h"
 
 namespace tavrello {
@@ -39,6 +41,7 @@ struct Aim {
   Vec2 to{};
   Seconds delay{};
   bool waits_in_sight = false;
+  std::optional<Vec2> waits_at = {};  // where it stands until its loop starts, if not at `from`
 };
 
 // The pointing hand. Its loop blinks it on and off by itself, so `show` and `hide` work through its scale.

@@ -70,7 +70,8 @@ constexpr ToolValues kNewBoard{.copy = "mother_bord_new.png",
                                .icon_scale = 0.7f,
                                .pulse = {0.7f, 0.6f},
                                .settle = kZoomToolSettle};
-constexpr Aim kNewBoardAim{.from = {139, 463}, .to = {611, 423}, .delay = 0.7s, .waits_in_sight = true};
+constexpr Aim kNewBoardAim{
+    .from = {139, 463}, .to = {611, 423}, .delay = 0.7s, .waits_in_sight = true, .waits_at = Vec2{120, 464}};
 constexpr Rect kBoardTarget{602, 436, 50, 50};
 
 std::array<Sprite*, 4> add_parts(Node& view) {
