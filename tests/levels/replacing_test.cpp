@@ -47,6 +47,15 @@ TEST_P(ZoomScrews, AScrewTightenedWithoutSeatingLosesItsRing) {
   EXPECT_FALSE(game.sight_near(kRing, hole));
 }
 
+// The screwdriver, unseen, counts as held, and only the first screw of a round minds it.
+TEST_P(ZoomScrews, AfterTheFirstTheyAreTightenedByABareFinger) {
+  game.play_until("seat to tighten 2");
+  game.skip_move();
+  game.circle_until_a_sound(GetParam().second_hole, 28, Way::clockwise);
+  game.wait(0.1s);
+  EXPECT_TRUE(game.sight_near("screew_back.png", GetParam().second_hole));
+}
+
 TEST_P(ZoomScrews, TheIconReturnsGreyedAfterTheLastScrew) {
   game.play_until(GetParam().last_move);
   game.start_next();
@@ -60,6 +69,26 @@ INSTANTIATE_TEST_SUITE_P(Level, ZoomScrews,
                                          ScrewLevel{5, {681, 479}, {798, 479}, "tighten 4"},
                                          ScrewLevel{6, {325, 487}, {324, 355}, "tighten 2"}),
                          [](const auto& each) { return std::to_string(each.param.level); });
+
+TEST(ZoomScrews, TheDisksCheckpointsAreWideAndThePowerSuppliesNarrow) {
+  const std::vector<std::tuple<int, Vec2, bool>> levels{{3, {504, 477}, true}, {4, {355, 533}, false}};
+  for (const auto& [level, hole, comes_out] : levels) {
+    LevelGame game(level);
+    game.play_until("loosen 1");
+    game.circle_until_a_sound(hole, 60);
+    game.wait(0.2s);
+    EXPECT_EQ(game.sight_near("screew_back.png", hole).has_value(), !comes_out) << level;
+  }
+}
+
+TEST(ZoomScrews, OnlyThePowerSuppliesScrewdriverInvitesAsSoonAsTheScrewsAreBack) {
+  for (const auto& [level, invites] : {std::pair{3, false}, std::pair{4, true}}) {
+    LevelGame game(level);
+    game.play_until("seat to tighten 1");
+    EXPECT_EQ(game.opacity_at(kScrewdriverIcon, kUpperFrame), kOpaque) << level;
+    EXPECT_EQ(game.sees_pulsing(kScrewdriverIcon, kUpperFrame), invites) << level;
+  }
+}
 
 TEST(PartSwap, TheNewDiskSlidesIntoTheBayAndTheOldOneIsKeptInItsFrame) {
   LevelGame game(3);
