@@ -72,9 +72,7 @@ void Desk::ring_at(Vec2 point) {
 }
 
 void Desk::turn(const Turn& turn) {
-  level().burst_at(turn.burst);
-  Tap_Sound();
-  level().lock_for(1.5s);
+  level().acknowledge_tap(turn.burst, 1.5s);
   apply(turn.changes);
 }
 

@@ -1,5 +1,7 @@
 #include "levels/kit/tool.h"
 
+#include <utility>
+
 #include "app/sounds.h"
 
 namespace tavrello {
@@ -73,6 +75,14 @@ void Tool::return_icon_dimmed(float scale) {
   panel_tool_.stop_actions();
   panel_tool_.run(sequence(delay(kFlightTime), set_scale(scale)));
 }
+
+void ToolSound::keep_playing() {
+  if (std::exchange(is_busy_, true)) return;
+  id_ = play(effect_);
+  level_.after(period_, [this] { is_busy_ = false; });
+}
+
+void ToolSound::stop() const { director().audio().stop_effect(id_); }
 
 Probe::Probe(Node& parent, Vec2 offset, float scale)
     : sprite_(add_sprite(parent, "dummy_screw.png", {.scale = scale, .visible = false})),

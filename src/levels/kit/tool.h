@@ -66,6 +66,22 @@ class Tool {
   bool tool_held_ = false;
 };
 
+// The noise of a tool at work. However often it is asked for, it starts again only once `period` has passed.
+class ToolSound {
+ public:
+  ToolSound(Level& level, const char* effect, Seconds period) : level_(level), effect_(effect), period_(period) {}
+
+  void keep_playing();
+  void stop() const;
+
+ private:
+  Level& level_;
+  const char* effect_;
+  Seconds period_;
+  SoundId id_ = 0;
+  bool is_busy_ = false;
+};
+
 // The working end of a tool: an unseen picture that rides at an offset from the finger, whose box is the hit box.
 class Probe {
  public:

@@ -133,9 +133,7 @@ void BoardSwap::arm_tap(Part part) {
 void BoardSwap::tap_out(Part part) {
   to_tap_.reset();
   part_hint_.hide();
-  level().burst_at(kParts[part].tap.burst);
-  Tap_Sound();
-  level().lock_for(2.5s);
+  level().acknowledge_tap(kParts[part].tap.burst, 2.5s);
   fly_out(part);
   if (part == lan_card) level().hint_hand().aim(kNewBoardAim);
 }
