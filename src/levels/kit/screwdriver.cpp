@@ -19,8 +19,7 @@ void Screwdriver::seat(Vec2 at) {
   tool_.let_go();
   tool_.copy().hide();
   tip_.shrink();
-  arrow_.set_position(at);
-  arrow_.show();
+  show_at(arrow_, at);
 }
 
 void Screwdriver::lift() {
