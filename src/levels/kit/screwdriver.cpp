@@ -24,7 +24,6 @@ void Screwdriver::seat(Vec2 at) {
 
 void Screwdriver::lift() {
   arrow_.hide();
-  tool_.let_go();
   tool_.fly_home();
 }
 

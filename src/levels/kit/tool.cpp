@@ -43,7 +43,6 @@ bool Tool::drag(Vec2 touch_point) {
 
 bool Tool::release() {
   if (!tool_held_) return false;
-  let_go();
   lock_during_flight();
   fly_home();
   panel_tool_.run(sequence(delay(kFlightTime), set_scale(values_.icon_scale), call([this] { resume_tool(); })));
@@ -58,6 +57,7 @@ void Tool::resume_tool() {
 void Tool::fly_home(Seconds wait) { fly_to(tool_pos_, wait); }
 
 void Tool::fly_to(Vec2 home, Seconds wait) {
+  let_go();
   move_tool_.stop_actions();
   move_tool_.show();
   move_tool_.run(sequence(delay(wait), move_to(kFlightTime, home), set_scale(0)));

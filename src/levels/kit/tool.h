@@ -44,7 +44,7 @@ class Tool {
   // Counts as held without a pick: the next moves carry it unseen.
   void mark_held() { tool_held_ = true; }
 
-  // The copy flies to its slot, or to `home`, and vanishes there.
+  // Lets go, and the copy flies to its slot, or to `home`, and vanishes there.
   void fly_home(Seconds wait = {});
   void fly_to(Vec2 home, Seconds wait = {});
   // Input stays off for a flight and the settling after it.

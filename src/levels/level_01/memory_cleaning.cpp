@@ -113,7 +113,6 @@ void MemoryCleaning::finish_module() {
   level().lock_for(kModules.at(clean_modules_).clean_lock);
   hint_popup_.set_scale(0);
   put_module_back();
-  eraser_.let_go();
   eraser_.fly_home();
   hint_arrow_.run(sequence(delay(kFlightTime), hide()));
 

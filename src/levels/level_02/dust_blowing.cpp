@@ -82,7 +82,6 @@ void DustBlowing::blow(const Rect& air) {
 
 void DustBlowing::finish() {
   blower_sound_.stop();
-  blower_.let_go();
   blower_.fly_home();
   blower_.return_icon_dimmed(1);
   system_dust_.set_scale(0);
