@@ -1,9 +1,9 @@
 #include "overlays/level_complete_screen.h"
 
+#include "app/buttons.h"
 #include "app/design_space.h"
 #include "app/progress.h"
 #include "app/shared_state.h"
-#include "app/sounds.h"
 
 namespace tavrello {
 namespace {
@@ -45,8 +45,7 @@ void Level_complete_screen::onTouchesBegan(const Touch& touch) {
 
 void Level_complete_screen::press(Sprite& button) {
   dimmer_.run(delay(3s));  // no second press while this runs
-  button.run(sequence(scale_to(0.1s, 1.1f), scale_to(0.1s, 1)));
-  play_button_sound();
+  press_button(button, 1.1f, 0.1s);
 }
 
 }  // namespace tavrello

@@ -1,5 +1,6 @@
 #include "overlays/setting_panel.h"
 
+#include "app/buttons.h"
 #include "app/design_space.h"
 #include "app/shared_state.h"
 #include "app/sounds.h"
@@ -32,8 +33,7 @@ void Setting_panel::onTouchesBegan(const Touch& touch) {
 }
 
 void Setting_panel::press_level_list() {
-  level_list_button_.run(sequence(scale_to(0.1s, 1.1f), scale_to(0.1s, 1)));
-  play_button_sound();
+  press_button(level_list_button_, 1.1f, 0.1s);
   director().replace_scene(level_selection_scene, fade(1.5s));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 
+#include "app/buttons.h"
 #include "app/design_space.h"
 #include "app/shared_state.h"
 #include "app/sounds.h"
@@ -22,7 +23,7 @@ Action slide_in(Seconds wait, Vec2 way) { return sequence(delay(wait), move_by(1
 
 Action swell(float scale, Seconds out, Seconds back) { return sequence(scale_to(out, scale), scale_to(back, 1)); }
 
-Action press_pulse() { return swell(0.9f, 0.2s, 0.2s); }
+void press(Node& button) { press_button(button, 0.9f, 0.2s); }
 
 // Hidden at scale 0 until its loop has faded it out for the first time.
 void blink(Node& node, Seconds wait, Seconds fade_in) {
@@ -108,15 +109,13 @@ void HomeScreen::onKeyReleased(Key key) {
 void HomeScreen::press_play() {
   play_particle_.restart();
   play_sparkle_sound();
-  play_button_sound();
-  play_button_.run(press_pulse());
+  press(play_button_);
   Disable_touch();
   schedule_once("Replace_Scene", 0.5s, Replace_Scene);
 }
 
 void HomeScreen::switch_music() {
-  play_button_sound();
-  sound_button_.run(press_pulse());
+  press(sound_button_);
   shared.isBG_Sound = !shared.isBG_Sound;
   show_music_switch();
 }
@@ -136,8 +135,7 @@ void HomeScreen::bounce_title() {
 
 void HomeScreen::press_more_apps() {
   ignore_taps_for(2s);
-  play_button_sound();
-  more_apps_button_.run(press_pulse());
+  press(more_apps_button_);
   bridge::open_more_apps();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/buttons.h"
 #include "app/design_space.h"
 #include "app/progress.h"
 #include "app/shared_state.h"
@@ -17,7 +18,7 @@ constexpr Vec2 page_offset(int page) { return {kDesignSize.width * static_cast<f
 
 Vec2 home_button_position() { return {shared.VXQ_isIphone5 ? -29.0f : 71.0f, 704}; }
 
-Action press_pulse(Seconds each_way) { return sequence(scale_to(each_way, 0.9f), scale_to(each_way, 1)); }
+constexpr float kPressed = 0.9f;
 
 bool is_usable_at(const Sprite& sprite, Vec2 point) {
   return sprite.opacity() == kOpaque && sprite.box().contains(point);
@@ -95,14 +96,12 @@ void Level_screen::SwipeLayerX() {
 }
 
 void Level_screen::press_home() {
-  play_button_sound();
-  home_button_.run(press_pulse(0.2s));
+  press_button(home_button_, kPressed, 0.2s);
   director().replace_scene(home_scene, {Transition::Kind::tiles_to_bottom_left, 2s});
 }
 
 void Level_screen::press_arrow(Sprite& arrow, int pages) {
-  play_button_sound();
-  arrow.run(press_pulse(0.15s));
+  press_button(arrow, kPressed, 0.15s);
   current_page_ += pages;
   SwipeLayerX();
 }
@@ -118,7 +117,7 @@ void Level_screen::pick(int level) {
   play_sparkle_sound();
   play("ok.mp3");
   shared.WhichLevel = level;
-  level_picture(level).run(press_pulse(0.2s));
+  level_picture(level).run(press_pulse(kPressed, 0.2s));
   // The opening lock's deadline could otherwise let a second card be picked.
   lock_.forget_deadline();
   Disable_touch();

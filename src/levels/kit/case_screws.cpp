@@ -50,10 +50,8 @@ CaseScrews::CaseScrews(Level& level, Sprite& icon, const CaseScrewValues& values
     : Element(level),
       values_(values),
       on_all_out_(std::move(on_all_out)),
-      screwdriver_(level, icon, {.copy = values.screwdriver, .grip = {70, 15}}),
-      screwdriver_tip_(level, values.tip),
-      cloud_(level),
-      rotate_hint_(add_rotate_hint(level, 0.8f, 20)) {
+      screwdriver_(level, icon, {.copy = values.screwdriver, .grip = {70, 15}}, values.tip, {level, 0.8f, 20}),
+      cloud_(level) {
   for (std::size_t k = 0; k < kCaseScrewCount; ++k) {
     const Place& place = kPlaces.at(k);
     screws_.push_back({
@@ -79,19 +77,17 @@ Aim CaseScrews::aim_at(std::size_t screw) const {
 }
 
 void CaseScrews::touch_began(Vec2 touch_point) {
-  if (!screwdriver_.pick(touch_point)) return;
-  screwdriver_tip_.restore();
-  current().screw_hint.show();
+  if (screwdriver_.pick(touch_point)) current().screw_hint.show();
 }
 
 void CaseScrews::touch_moved(Vec2 touch_point) {
   if (count_screw_ == kCaseScrewCount) return;
-  if (screwdriver_.drag(touch_point) && screwdriver_tip_.box_at(touch_point).meets(current().screw_head.box())) seat();
+  if (screwdriver_.drag_onto(touch_point, current().screw_head.box())) seat();
   if (current().is_rotate_mode && current().gesture.turn(touch_point)) take_out();
 }
 
 void CaseScrews::touch_ended() {
-  if (screwdriver_.release()) current().screw_hint.hide();
+  if (screwdriver_.tool().release()) current().screw_hint.hide();
 }
 
 // The turning arrow stands for the screwdriver from here on.
@@ -99,28 +95,22 @@ void CaseScrews::seat() {
   const Place& place = kPlaces.at(count_screw_);
   current().is_rotate_mode = true;
   put_away(current().screw_hint);
-  screwdriver_.let_go();
-  screwdriver_.copy().hide();
-  screwdriver_tip_.shrink();
-  rotate_hint_.set_position(place.arrow);
-  rotate_hint_.show();
+  screwdriver_.seat(place.arrow);
   if (place.cloud) cloud_.show(*place.cloud);
 }
 
 void CaseScrews::take_out() {
   level().lock_for(3s);
   cloud_.reset();
-  rotate_hint_.hide();
   drop_on_bench();
-  screwdriver_.let_go();
-  screwdriver_.fly_home();
+  screwdriver_.lift();
   level().after(kFlightTime, [this] { next_screw(); });
 
   if (count_screw_ + 1 < kCaseScrewCount) {
-    screwdriver_.return_icon();
+    screwdriver_.tool().return_icon();
     level().hint_hand().aim(aim_at(count_screw_ + 1));
   } else {
-    screwdriver_.return_icon_dimmed(1);
+    screwdriver_.tool().return_icon_dimmed(1);
     level().hint_hand().hide();
     on_all_out_();
   }
@@ -138,7 +128,7 @@ void CaseScrews::next_screw() {
   Enable_touch();
   if (++count_screw_ == kCaseScrewCount) return;
   activate_screwdriver();
-  if (values_.stays_held && count_screw_ >= 2) screwdriver_.mark_held();
+  if (values_.stays_held && count_screw_ >= 2) screwdriver_.tool().mark_held();
 }
 
 }  // namespace tavrello

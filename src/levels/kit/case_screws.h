@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "levels/kit/tool.h"
+#include "levels/kit/screwdriver.h"
 #include "levels/kit/turning_gesture.h"
 
 namespace tavrello {
@@ -26,7 +26,7 @@ class CaseScrews final : public Element {
   CaseScrews(Level& level, Sprite& icon, const CaseScrewValues& values, Callback on_all_out);
 
   void show_heads();
-  void activate_screwdriver() { screwdriver_.activate(kToolPulse); }
+  void activate_screwdriver() { screwdriver_.tool().activate(kToolPulse); }
   void clear_bench();
 
   void touch_began(Vec2 touch_point) override;
@@ -51,10 +51,8 @@ class CaseScrews final : public Element {
 
   CaseScrewValues values_;
   Callback on_all_out_;
-  Tool screwdriver_;
-  Probe screwdriver_tip_;
+  Screwdriver screwdriver_;
   CloudHint cloud_;
-  Sprite& rotate_hint_;
   std::vector<Screw> screws_;
   std::size_t count_screw_ = 0;  // how many are out, and so the index of the current one
 };

@@ -35,14 +35,14 @@ Desk::Desk(Level& level, const DeskValues& values)
       system_on_(add_sprite(desk_layer_, "ph1_system_on.png", {.at = {419, 434}, .z = 30, .opacity = 0})),
       last_screen_(values.last_screen != nullptr ? load_picture(values.last_screen) : nullptr) {
   desk_layer_.run(sequence(delay(0.5s), call(play_popup_sound), scale_to(0.5s, 1)));
-  ring_at(values.to_back.ring);
+  show_at(step_hint_, values.to_back.ring);
   level.hint_hand().prepare(values.new_part.hand);
 }
 
 void Desk::touch_began(Vec2 touch_point) {
   if (!is_turned_ && desk_layer_.scale().x >= 1 && taps(touch_point, values_.to_back.target)) turn_to_back();
   if (is_unplug_armed_ && taps(touch_point, values_.plug)) unplug();
-  if (new_part_.pick(touch_point)) ring_at(values_.new_part.ring);
+  if (new_part_.pick(touch_point)) show_at(step_hint_, values_.new_part.ring);
   if (is_turn_back_armed_ && taps(touch_point, values_.to_front.target)) turn_to_front();
   if (is_power_armed_ && power_button_.box().contains(touch_point)) press_power();
 }
@@ -66,22 +66,15 @@ void Desk::apply(const std::vector<Change>& changes) {
   }
 }
 
-void Desk::ring_at(Vec2 point) {
-  step_hint_.set_position(point);
-  step_hint_.show();
-}
-
 void Desk::turn(const Turn& turn) {
-  level().burst_at(turn.burst);
-  Tap_Sound();
-  level().lock_for(1.5s);
+  level().acknowledge_tap(turn.burst, 1.5s);
   apply(turn.changes);
 }
 
 void Desk::turn_to_back() {
   is_turned_ = true;
   turn(values_.to_back);
-  ring_at(values_.plug.corner());
+  show_at(step_hint_, values_.plug.corner());
   const auto arm_unplug = [this] { is_unplug_armed_ = true; };
   level().after(1s, arm_unplug);
 }
@@ -116,7 +109,7 @@ void Desk::arm_turn_back() {
   is_turn_back_armed_ = true;
   new_part_.dim();
   new_part_.icon().set_scale(1);
-  ring_at(values_.to_front.ring);
+  show_at(step_hint_, values_.to_front.ring);
 }
 
 void Desk::turn_to_front() {

@@ -111,7 +111,6 @@ class Desk final : public Element {
 
  private:
   void apply(const std::vector<Change>& changes);
-  void ring_at(Vec2 point);
   void turn(const Turn& turn);
   void turn_to_back();
   void unplug();

@@ -35,6 +35,11 @@ Sprite& add_rotate_hint(Node& parent, float scale, int z) {
   return arrow;
 }
 
+void show_at(Sprite& hint, Vec2 at) {
+  hint.set_position(at);
+  hint.show();
+}
+
 void put_away(Sprite& ring) {
   ring.stop_actions();
   ring.set_scale(0);

@@ -32,6 +32,8 @@ Sprite& add_ring(Node& parent, const Ring& ring, int z);
 Sprite& add_hint_arrow(Node& parent, Vec2 at, int z);
 Sprite& add_rotate_hint(Node& parent, float scale, int z);
 
+// Moves a hint to `at` and shows it there.
+void show_at(Sprite& hint, Vec2 at);
 // For good: showing the ring no longer brings it back.
 void put_away(Sprite& ring);
 

@@ -61,6 +61,12 @@ void Level::burst_at(Vec2 point) {
   play_sparkle_sound();
 }
 
+void Level::acknowledge_tap(Vec2 burst, Seconds lock) {
+  burst_at(burst);
+  Tap_Sound();
+  lock_for(lock);
+}
+
 void Level::power_on(const Ending& ending) {
   Tap_Sound();
   // An older deadline would let the overlay answer before the progress is stored.

@@ -50,6 +50,8 @@ class Level : public Layer {
   void lock_for(Seconds duration) { lock_.hold(duration); }
   // Stars and their sound.
   void burst_at(Vec2 point);
+  // A tap that moves the level on: stars, their sound and the tap's, and input off for `lock`.
+  void acknowledge_tap(Vec2 burst, Seconds lock);
   // What moves the level on waits here, where nothing stops it, and never on a picture's own actions.
   void after(Seconds wait, Callback step) { run(sequence(delay(wait), call(std::move(step)))); }
 

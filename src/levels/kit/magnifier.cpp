@@ -37,7 +37,6 @@ void Magnifier::touch_ended() {
 
 void Magnifier::arrive() {
   magnifier_hint_.hide();
-  magnifier_.let_go();
   magnifier_.fly_home(0.1s);
   magnifier_.return_icon_dimmed(1);
   level().lock_for(2s);

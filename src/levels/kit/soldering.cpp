@@ -48,8 +48,7 @@ void Soldering::start() {
 
 void Soldering::touch_began(Vec2 touch_point) {
   if (!iron_.pick(touch_point) && !wire_.pick(touch_point)) return;
-  joint_hint_.set_position(joint().ring);
-  joint_hint_.show();
+  show_at(joint_hint_, joint().ring);
 }
 
 void Soldering::touch_moved(Vec2 touch_point) {

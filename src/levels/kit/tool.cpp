@@ -1,5 +1,7 @@
 #include "levels/kit/tool.h"
 
+#include <utility>
+
 #include "app/sounds.h"
 
 namespace tavrello {
@@ -41,7 +43,6 @@ bool Tool::drag(Vec2 touch_point) {
 
 bool Tool::release() {
   if (!tool_held_) return false;
-  let_go();
   lock_during_flight();
   fly_home();
   panel_tool_.run(sequence(delay(kFlightTime), set_scale(values_.icon_scale), call([this] { resume_tool(); })));
@@ -56,6 +57,7 @@ void Tool::resume_tool() {
 void Tool::fly_home(Seconds wait) { fly_to(tool_pos_, wait); }
 
 void Tool::fly_to(Vec2 home, Seconds wait) {
+  let_go();
   move_tool_.stop_actions();
   move_tool_.show();
   move_tool_.run(sequence(delay(wait), move_to(kFlightTime, home), set_scale(0)));
@@ -73,6 +75,14 @@ void Tool::return_icon_dimmed(float scale) {
   panel_tool_.stop_actions();
   panel_tool_.run(sequence(delay(kFlightTime), set_scale(scale)));
 }
+
+void ToolSound::keep_playing() {
+  if (std::exchange(is_busy_, true)) return;
+  id_ = play(effect_);
+  level_.after(period_, [this] { is_busy_ = false; });
+}
+
+void ToolSound::stop() const { director().audio().stop_effect(id_); }
 
 Probe::Probe(Node& parent, Vec2 offset, float scale)
     : sprite_(add_sprite(parent, "dummy_screw.png", {.scale = scale, .visible = false})),

@@ -44,7 +44,7 @@ class Tool {
   // Counts as held without a pick: the next moves carry it unseen.
   void mark_held() { tool_held_ = true; }
 
-  // The copy flies to its slot, or to `home`, and vanishes there.
+  // Lets go, and the copy flies to its slot, or to `home`, and vanishes there.
   void fly_home(Seconds wait = {});
   void fly_to(Vec2 home, Seconds wait = {});
   // Input stays off for a flight and the settling after it.
@@ -64,6 +64,22 @@ class Tool {
   Vec2 tool_pos_;
   bool is_armed_ = false;
   bool tool_held_ = false;
+};
+
+// The noise of a tool at work. However often it is asked for, it starts again only once `period` has passed.
+class ToolSound {
+ public:
+  ToolSound(Level& level, const char* effect, Seconds period) : level_(level), effect_(effect), period_(period) {}
+
+  void keep_playing();
+  void stop() const;
+
+ private:
+  Level& level_;
+  const char* effect_;
+  Seconds period_;
+  SoundId id_ = 0;
+  bool is_busy_ = false;
 };
 
 // The working end of a tool: an unseen picture that rides at an offset from the finger, whose box is the hit box.

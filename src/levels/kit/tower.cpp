@@ -1,7 +1,5 @@
 #include "levels/kit/tower.h"
 
-#include "app/sounds.h"
-
 namespace tavrello {
 namespace {
 
@@ -47,9 +45,7 @@ void Tower::touch_began(Vec2 touch_point) {
 
 void Tower::acknowledge_tap(Seconds lock) {
   click_here_.hide();
-  level().burst_at(kTapTarget.corner());
-  Tap_Sound();
-  level().lock_for(lock);
+  level().acknowledge_tap(kTapTarget.corner(), lock);
 }
 
 void Tower::turn() {

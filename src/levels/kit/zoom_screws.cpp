@@ -21,11 +21,10 @@ ZoomScrews::ZoomScrews(ZoomView& view, const ZoomScrewValues& values, Callback o
       view_(view),
       values_(values),
       on_all_out_(std::move(on_all_out)),
-      screwdriver_(level(), view.add_zoom_tool("ph1_panel_tool_1.png", kZoomToolPos[0], kSmall), kScrewdriver),
-      screwdriver_tip_(level(), {150, 20}),
-      rotate_hint_(add_rotate_hint(view.layer(), 0.35f, 1000)),
+      screwdriver_(level(), view.add_zoom_tool("ph1_panel_tool_1.png", kZoomToolPos[0], kSmall), kScrewdriver,
+                   {150, 20}, {view.layer(), 0.35f, 1000}),
       tray_(view, values.tray, [this] { start_tightening(); }) {
-  rotate_hint_.set_tint(values.arrow_tint);
+  screwdriver_.arrow().set_tint(values.arrow_tint);
   for (const ZoomScrew& screw : values.screws) {
     const char* log = screws_.size() < values.logged_screws ? kZoomScrewLogs.at(screws_.size()) : nullptr;
     Sprite& ring = add_ring(view.layer(), {.at = screw.hole, .pulse = values.ring, .tint = values.ring_tint}, 105);
@@ -38,54 +37,45 @@ ZoomScrews::ZoomScrews(ZoomView& view, const ZoomScrewValues& values, Callback o
 }
 
 void ZoomScrews::activate_zoom_screwdriver() {
-  screwdriver_.activate(values_.first_pulse);
+  screwdriver_.tool().activate(values_.first_pulse);
   aim_zoom_screw();
 }
 
 void ZoomScrews::touch_began(Vec2 touch_point) {
-  if (!screwdriver_.pick(touch_point)) return;
-  screwdriver_tip_.restore();
-  current().zoom_screw_hint.show();
+  if (screwdriver_.pick(touch_point)) current().zoom_screw_hint.show();
 }
 
 void ZoomScrews::touch_moved(Vec2 touch_point) {
   if (count_screw_zoom_ == screws_.size()) return;
-  const Rect head = current().zoom_screw_head.box();
-  if (screwdriver_.drag(touch_point) && screwdriver_tip_.box_at(touch_point).meets(head)) seat();
+  if (screwdriver_.drag_onto(touch_point, current().zoom_screw_head.box())) seat();
   if (can_turn() && current().gesture.turn(touch_point)) finish();
 }
 
 void ZoomScrews::touch_ended() {
-  if (screwdriver_.release()) current().zoom_screw_hint.hide();
+  if (screwdriver_.tool().release()) current().zoom_screw_hint.hide();
 }
 
 // Only the first screw minds a screwdriver in the hand, so the others can be tightened with a bare finger.
 bool ZoomScrews::can_turn() {
-  return current().is_zoom_rotate_mode && (count_screw_zoom_ > 0 || !screwdriver_.is_held());
+  return current().is_zoom_rotate_mode && (count_screw_zoom_ > 0 || !screwdriver_.tool().is_held());
 }
 
 void ZoomScrews::seat() {
   current().is_zoom_rotate_mode = true;
   current().zoom_screw_hint.hide();
   level().hint_hand().hide();
-  screwdriver_.let_go();
-  screwdriver_.copy().hide();
-  screwdriver_tip_.shrink();
-  rotate_hint_.set_position(current().values.arrow);
-  rotate_hint_.show();
+  screwdriver_.seat(current().values.arrow);
 }
 
 void ZoomScrews::finish() {
   level().lock_for(is_last() ? values_.last.lock : 3s);
-  rotate_hint_.hide();
   current().zoom_screw_hint.hide();
-  screwdriver_.let_go();
-  screwdriver_.fly_home();
+  screwdriver_.lift();
   level().after(0.15s, [this] { is_screw_fit_mode_ ? go_tight() : come_out(); });
   level().after(kFlightTime, [this] { next_zoom_screw(); });
-  if (!is_last()) return screwdriver_.return_icon();
+  if (!is_last()) return screwdriver_.tool().return_icon();
 
-  screwdriver_.return_icon_dimmed(kSmall);
+  screwdriver_.tool().return_icon_dimmed(kSmall);
   is_screw_fit_mode_ ? view_.close_zoom_view(2s) : on_all_out_();
 }
 
@@ -112,8 +102,8 @@ void ZoomScrews::next_zoom_screw() {
 }
 
 void ZoomScrews::resume_zoom_screwdriver(std::optional<Pulse> pulse) {
-  screwdriver_.mark_held();
-  screwdriver_.activate(pulse);
+  screwdriver_.tool().mark_held();
+  screwdriver_.tool().activate(pulse);
 }
 
 void ZoomScrews::start_tightening() {
@@ -129,8 +119,8 @@ void ZoomScrews::start_tightening() {
 void ZoomScrews::point_change_runTime() {
   is_screw_fit_mode_ = true;
   for (Screw& screw : screws_) screw.gesture.reverse();
-  rotate_hint_.set_flipped(true);
-  rotate_hint_.run(sequence(delay(0.6s), forever(rotate_to(3s, 720))));
+  screwdriver_.arrow().set_flipped(true);
+  screwdriver_.arrow().run(sequence(delay(0.6s), forever(rotate_to(3s, 720))));
 }
 
 }  // namespace tavrello

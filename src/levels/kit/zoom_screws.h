@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/kit/screw_tray.h"
+#include "levels/kit/screwdriver.h"
 #include "levels/kit/turning_gesture.h"
 
 namespace tavrello {
@@ -53,7 +54,7 @@ class ZoomScrews final : public Element {
   ZoomScrews(ZoomView& view, const ZoomScrewValues& values, Callback on_all_out);
 
   // Lights the icon without yet letting it be picked.
-  void light_screwdriver() { screwdriver_.icon().set_opacity(kOpaque); }
+  void light_screwdriver() { screwdriver_.tool().icon().set_opacity(kOpaque); }
   void activate_zoom_screwdriver();
   void arm_screw_refit() { tray_.arm_screw_refit(); }
 
@@ -87,9 +88,7 @@ class ZoomScrews final : public Element {
   ZoomView& view_;
   const ZoomScrewValues& values_;
   Callback on_all_out_;
-  Tool screwdriver_;
-  Probe screwdriver_tip_;
-  Sprite& rotate_hint_;
+  Screwdriver screwdriver_;
   ScrewTray tray_;
   std::vector<Screw> screws_;
   std::size_t count_screw_zoom_ = 0;  // how many are done in this round, and so the index of the current one

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "app/sounds.h"
-
 namespace tavrello {
 namespace {
 
@@ -52,6 +50,7 @@ MemoryCleaning::MemoryCleaning(ZoomView& view)
       view_(view),
       eraser_(level(), view.add_zoom_tool("ph1_zoom_panelEraser.png", {88, 594}, 1, {0, -9}),
               {.copy = "ph1_zoom_eraser_move.png"}),
+      rub_sound_(level(), "cotton rub.mp3", 0.55s),
       hint_arrow_(add_hint_arrow(view.layer(), {512, 484}, 200)),
       hint_popup_(add_hint_popup(level())) {
   eraser_.icon().set_opacity(kOpaque);
@@ -106,21 +105,14 @@ void MemoryCleaning::rub(Vec2 touch_point) {
   if (rubbed == 0) return;
   for (std::size_t i = 0; i < rubbed; ++i) log_debug("count_point   %d", ++count_point_);
   if (clean_modules_ == 0) hint_arrow_.hide();
-  play_rub_sound();
-}
-
-void MemoryCleaning::play_rub_sound() {
-  if (std::exchange(rub_sound_busy_, true)) return;
-  rub_sound_id_ = play("cotton rub.mp3");
-  level().schedule_once("enable_sound_erser", 0.55s, [this] { enable_sound_erser(); });
+  rub_sound_.keep_playing();
 }
 
 void MemoryCleaning::finish_module() {
-  director().audio().stop_effect(rub_sound_id_);
+  rub_sound_.stop();
   level().lock_for(kModules.at(clean_modules_).clean_lock);
   hint_popup_.set_scale(0);
   put_module_back();
-  eraser_.let_go();
   eraser_.fly_home();
   hint_arrow_.run(sequence(delay(kFlightTime), hide()));
 

@@ -26,22 +26,19 @@ class MemoryCleaning final : public Element {
   Module& current() { return modules_.at(clean_modules_); }
   void take_out();
   void rub(Vec2 touch_point);
-  void play_rub_sound();
-  void enable_sound_erser() { rub_sound_busy_ = false; }
   void finish_module();
   void switch_to_ram2();
   void put_module_back();
 
   ZoomView& view_;
   Tool eraser_;
+  ToolSound rub_sound_;
   Sprite& hint_arrow_;
   Layer& hint_popup_;
   Picture clean_module_ = load_picture("ph1_zoom_ram_use.png");
   std::vector<Module> modules_;
   std::size_t clean_modules_ = 0;
   int count_point_ = 0;
-  bool rub_sound_busy_ = false;
-  SoundId rub_sound_id_ = 0;
 };
 
 }  // namespace tavrello

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
-
-#include "app/sounds.h"
 
 namespace tavrello {
 namespace {
@@ -40,6 +37,7 @@ DustBlowing::DustBlowing(Tower& tower)
     : Element(tower.level()),
       tower_(tower),
       blower_(level(), tower.panel_tool(2), {.copy = "ph2_move_tool_2.png", .grip = {-30, 50}}),
+      blower_sound_(level(), "blower.mp3", 7.5s),
       blower_tip_(level(), {-120, 100}, 3.5f),
       system_dust_(add_sprite(level(), "ph2_system_Dust.png", {.at = {485, 378}, .z = 10, .scale = 0})),
       point_dirt_(kDirtPoints) {
@@ -63,23 +61,14 @@ void DustBlowing::touch_began(Vec2 touch_point) {
 
 void DustBlowing::touch_moved(Vec2 touch_point) {
   if (!blower_.drag(touch_point)) return;
-  keep_sounding();
+  blower_sound_.keep_playing();
   blow(blower_tip_.box_at(touch_point));
   if (point_dirt_.empty()) finish();
 }
 
 void DustBlowing::touch_ended() {
-  if (blower_.release()) stop_sound();
+  if (blower_.release()) blower_sound_.stop();
 }
-
-void DustBlowing::keep_sounding() {
-  if (std::exchange(is_blower_sound_busy_, true)) return;
-  blower_sound_id_ = play("blower.mp3");
-  const auto rearm_blower_sound = [this] { is_blower_sound_busy_ = false; };
-  level().after(7.5s, rearm_blower_sound);
-}
-
-void DustBlowing::stop_sound() const { director().audio().stop_effect(blower_sound_id_); }
 
 void DustBlowing::blow(const Rect& air) {
   const auto point = std::ranges::find_if(point_dirt_, [&](Vec2 dirt) { return air.contains(dirt); });
@@ -92,8 +81,7 @@ void DustBlowing::blow(const Rect& air) {
 }
 
 void DustBlowing::finish() {
-  stop_sound();
-  blower_.let_go();
+  blower_sound_.stop();
   blower_.fly_home();
   blower_.return_icon_dimmed(1);
   system_dust_.set_scale(0);
@@ -109,9 +97,7 @@ void DustBlowing::arm_case_close() {
 
 void DustBlowing::close_case() {
   is_case_close_armed_ = false;
-  level().lock_for(1.5s);
-  level().burst_at({469, 380});
-  Tap_Sound();
+  level().acknowledge_tap({469, 380}, 1.5s);
   tower_.case_open_hint().hide();
   tower_.arm_power_button();
 }

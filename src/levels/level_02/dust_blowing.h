@@ -17,8 +17,6 @@ class DustBlowing final : public Element {
 
  private:
   void activate_blower();
-  void keep_sounding();
-  void stop_sound() const;
   void blow(const Rect& air);
   void finish();
   void arm_case_close();
@@ -26,12 +24,11 @@ class DustBlowing final : public Element {
 
   Tower& tower_;
   Tool blower_;
+  ToolSound blower_sound_;
   Probe blower_tip_;
   Sprite& system_dust_;
   std::vector<Vec2> point_dirt_;  // those not yet blown away
   int count_point_dirt_ = 0;
-  SoundId blower_sound_id_ = 0;
-  bool is_blower_sound_busy_ = false;
   bool is_case_close_armed_ = false;
 };
 

@@ -114,29 +114,22 @@ void BoardSwap::touch_ended() {
   if (to_refit_ && part_held_) send_back(*to_refit_);
 }
 
-void BoardSwap::ring_at(Vec2 point) {
-  part_hint_.set_position(point);
-  part_hint_.show();
-}
-
 // The ring is a little larger round the goal of a drag than round a thing to tap.
 void BoardSwap::ring_target(Vec2 point) {
-  ring_at(point);
+  show_at(part_hint_, point);
   part_hint_.stop_actions();
   part_hint_.run(hint_pulse({0.7f, 0.8f}));
 }
 
 void BoardSwap::arm_tap(Part part) {
   to_tap_ = part;
-  ring_at(kParts[part].tap.ring);
+  show_at(part_hint_, kParts[part].tap.ring);
 }
 
 void BoardSwap::tap_out(Part part) {
   to_tap_.reset();
   part_hint_.hide();
-  level().burst_at(kParts[part].tap.burst);
-  Tap_Sound();
-  level().lock_for(2.5s);
+  level().acknowledge_tap(kParts[part].tap.burst, 2.5s);
   fly_out(part);
   if (part == lan_card) level().hint_hand().aim(kNewBoardAim);
 }

@@ -20,7 +20,6 @@ class BoardSwap final : public Element {
   // In the order in which they go back.
   enum Part : std::size_t { ram1, ram2, lan_card, fan };
 
-  void ring_at(Vec2 point);
   void ring_target(Vec2 point);
 
   void arm_tap(Part part);
