@@ -117,4 +117,28 @@ await "level 1 was not stored" press_power
 
 kill "$pid" # SDL takes this as the window's closing
 wait "$pid" || fail "the game did not close cleanly"
-echo "Level 1 was played to its key in a real window."
+
+# Started again, the game has kept level 1: the arrows lead past the open card 2 to card 3, which stays shut, and back
+# to card 2, which opens level 2. Each level writes its own line when a touch ends there.
+open_level_2() {
+    stroke 512 384
+    sleep 5
+    stroke 512 200
+    logged "point_dirt_bottom["
+}
+launch
+sleep 6
+enter_level_selection
+stroke 967 384
+sleep 1.5
+stroke 967 384
+sleep 1.5
+stroke 512 384
+sleep 3
+stroke 60 384
+sleep 1.5
+await "level 2 did not open from its card" open_level_2
+! logged "point_rotate_second_zoom[" || fail "the shut card of level 3 opened its level"
+kill "$pid"
+wait "$pid" || fail "the game did not close cleanly"
+echo "Level 1 was played to its key in a real window, and opened level 2 when the game was started again."
