@@ -4,14 +4,17 @@
 
 namespace tavrello {
 
-// A pressed button or card swells to `swell` and back, taking `each_way` each way.
-inline Action press_pulse(Scale swell, Seconds each_way) {
-  return sequence(scale_to(each_way, swell), scale_to(each_way, 1));
+// Swells to `scale` in `out`, and comes back to its own size in `back`.
+inline Action swell(Scale scale, Seconds out, Seconds back) {
+  return sequence(scale_to(out, scale), scale_to(back, 1));
 }
 
+// A pressed button or card swells and comes back at one pace.
+inline Action press_pulse(Scale scale, Seconds each_way) { return swell(scale, each_way, each_way); }
+
 // The same, with the button sound.
-inline void press_button(Node& button, Scale swell, Seconds each_way) {
-  button.run(press_pulse(swell, each_way));
+inline void press_button(Node& button, Scale scale, Seconds each_way) {
+  button.run(press_pulse(scale, each_way));
   play_button_sound();
 }
 

@@ -21,8 +21,6 @@ Vec2 portrait_shift() { return {0, 2.6f * shared.VXQ_I5_Height}; }
 
 Action slide_in(Seconds wait, Vec2 way) { return sequence(delay(wait), move_by(1s, way), jump(1s, 30, 2)); }
 
-Action swell(float scale, Seconds out, Seconds back) { return sequence(scale_to(out, scale), scale_to(back, 1)); }
-
 void press(Node& button) { press_button(button, 0.9f, 0.2s); }
 
 // Hidden at scale 0 until its loop has faded it out for the first time.
